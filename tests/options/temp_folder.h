@@ -1,51 +1,55 @@
 #pragma once
 // A fresh folder per test, removed afterwards, and raw byte access to files in it.
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
+
+namespace fs = std::filesystem;
 
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "corvel-options-XXXXXX").string();
+        std::string pattern = (fs::temp_directory_path() / "corvel-options-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
     ~TempFolder() {
         std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
+        fs::remove_all(path_, ignored);
     }
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+    const fs::path& path() const { return path_; }
+    fs::path operator/(std::string_view name) const { return path_ / name; }
 
 private:
-    std::filesystem::path path_;
+    fs::path path_;
 };
 
-inline void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+// A test with its own folder and a file name in it.
+struct FileTest : ::testing::Test {
+    TempFolder folder;
+    const fs::path file = folder / "web.ini";
+};
+
+inline void WriteBytes(const fs::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), std::ssize(bytes));
 }
 
-inline std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
+inline std::string ReadBytes(const fs::path& path) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
 }
 
 // Names in the folder other than `keep`: what a save left behind.
-inline int CountOtherFiles(const std::filesystem::path& folder, std::string_view keep) {
-    int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().filename() != keep) ++count;
-    }
-    return count;
+inline long CountOtherFiles(const fs::path& folder, std::string_view keep = "web.ini") {
+    return std::count_if(fs::directory_iterator(folder), {},
+                         [&](const fs::directory_entry& e) { return e.path().filename() != keep; });
 }
