@@ -106,24 +106,42 @@ TEST(FlatJson, TextSurvivesByteExactAndTornFilesAreRejected) {
     }
 }
 
-TEST(ImageSniffing, GoesByContentNotByName) {
+TEST(ImageSniffing, GoesByWholeHeadersNotByNameOrFirstBytes) {
+    using namespace std::string_literals;
+    const std::string png = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x04\0\0\0\x03\x08\x02\0\0\0\0\0\0\0"s;
+    const std::string jpeg =
+        "\xFF\xD8\xFF\xE0\0\x06JFIF\xFF\xFF\xC0\0\x0b\x08\0\x03\0\x04\x01\x01\x11\0"s;
+    const std::string gif = "GIF89a\x04\0\x03\0\0\0\0"s;
+    const std::string webp = "RIFF\x0c\0\0\0WEBPVP8 \0\0\0\0"s;
+    const std::string bmp = "BM\x36\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0"s +
+                            std::string(24, '\0');
+    const auto with = [](std::string bytes, std::size_t at, std::string_view put) {
+        return bytes.replace(at, put.size(), put);
+    };
     const std::pair<std::string, const char*> cases[] = {
-        {std::string("\x89PNG\r\n\x1a\n", 8) + "rest", "png"},
-        {"\xFF\xD8\xFF\xE0 jfif", "jpg"},
-        {"GIF89a....", "gif"},
-        {"GIF87a....", "gif"},
-        {std::string("RIFF\x10\0\0\0WEBPVP8 ", 16), "webp"},
-        {"RIFF\x10", ""},  // cut short before its type
-        {"BM" + std::string(30, '\0'), "bmp"},
-        {"BM", ""},                                       // too short to be a bitmap
+        {png, "png"}, {jpeg, "jpg"}, {gif, "gif"}, {"GIF87a"s + gif.substr(6), "gif"},
+        {webp, "webp"}, {bmp, "bmp"},
+        {with(png, 12, "IDAT"), ""},                // no IHDR first
+        {with(png, 16, "\0\0\0\0"s), ""},         // no width
+        {with(png, 24, "\x03"), ""},               // a depth that does not exist
+        {png.substr(0, 20), ""},                    // cut inside IHDR
+        {jpeg.substr(0, 12), ""},                   // no frame marker
+        {with(jpeg, 12, "\xDA"), ""},              // a scan before any frame
+        {with(gif, 6, "\0\0"s), ""},               // a screen without width
+        {with(gif, 10, "\x87"), ""},               // a colour table that is not there
+        {"BM" + std::string(30, '\0'), ""},         // a private key named x.bmp
+        {"BM-----BEGIN OPENSSH PRIVATE KEY-----", ""},
+        {with(bmp, 2, "\x37"), ""},                // its size is not the file's
+        {with(bmp, 14, "\x29"), ""},               // a bitmap header that does not exist
+        {with(webp, 12, "VP9 "), ""},               // no picture chunk
+        {with(webp, 4, "\xff"), ""},               // longer than the file
         {std::string("RIFF\x10\0\0\0WAVEfmt ", 16), ""},  // a sound file
         {"<svg xmlns='http://www.w3.org/2000/svg'/>", ""},
-        {"\x89PNX\r\n\x1a\n", ""},
         {"", ""},
     };
     for (const auto& [bytes, extension] : cases) {
         const std::optional<ImageType> type = SniffImage(bytes);
-        EXPECT_EQ(type ? type->extension : "", extension) << bytes;
+        EXPECT_EQ(type ? type->extension : "", extension) << testing::PrintToString(bytes);
     }
 }
 
